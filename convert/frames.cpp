@@ -22,7 +22,9 @@ constexpr uint16_t kAngleBits = 0x03FF;
 constexpr size_t kStepsPerWord = 16;
 
 // TR4 turns in 4096 steps where TR2 and TR3 turn in 1024.
-uint16_t WidenAngle(uint16_t word) { return (word & kAxisBits) | (word & kAngleBits) << 2; }
+uint16_t WidenAngle(uint16_t word) {
+    return static_cast<uint16_t>((word & kAxisBits) | (word & kAngleBits) << 2);
+}
 
 constexpr int TR1FrameWords(int rotations) { return kHeaderWords + 1 + 2 * rotations; }
 

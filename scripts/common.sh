@@ -48,5 +48,5 @@ test_options=(-DVELKAN_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 build_sanitized() {
     install_packages "${build_packages[@]}" "${test_packages[@]}" "${sanitizer_packages[@]}"
     build build-sanitize "${test_options[@]}" -DVELKAN_SANITIZE=ON \
-        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELEASE=-O1
+        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELEASE=-O2
 }

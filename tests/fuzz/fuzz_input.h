@@ -19,11 +19,10 @@ enum FuzzKind : uint8_t {
     kNumFuzzKinds,
 };
 
-// The frame around kLevelData: two pages, the second of them TR4's and TR5's bump page.
+// The frame around kLevelData: only TR1's pages are small enough to have two of.
 inline TestLevel FuzzFrame(Game game) {
     TestLevel level(game);
-    level.SetPages(2);
-    level.RoomObjectAndBumpPages = {1, 0, 1};
+    if (game == Game::kTR1) level.SetPages(2);
     level.Palette16[1] = {10, 20, 30, 0};
     return level;
 }

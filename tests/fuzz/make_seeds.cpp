@@ -14,7 +14,8 @@ namespace {
 // Something of everything that the converters treat apart.
 TestLevel RichLevel(Game game) {
     TestLevel level = FuzzFrame(game);
-    level.Textures.push_back(Texture({kTopRight, kTopLeft, kBottomLeft, kBottomRight}, 1));
+    const int lastPage = static_cast<int>(level.Pixels.size() / kPagePixels) - 1;
+    level.Textures.push_back(Texture({kTopRight, kTopLeft, kBottomLeft, kBottomRight}, lastPage));
     TRMesh horizon = MeshWith({2});
     horizon.Shades = {1, 2, 3, 4};
     horizon.ColouredRectangles = {{{0, 1, 2, 3}, 0x0101, 0}};
