@@ -1,5 +1,6 @@
 #include "app/main_controls.h"
 
+#include <QLayout>
 #include <QMenu>
 #include <QToolButton>
 
@@ -116,7 +117,8 @@ void MainControls::AddMenus(QWidget& window) {
 void MainControls::AddToolbar(QWidget* client) {
     TB = Place<QToolBar>(client, "TB", {0, 0, 7050, 360});
     TB->setIconSize({16, 16});
-    TB->setStyleSheet("QToolBar { border: none; padding: 0 2px }");
+    TB->setStyleSheet("QToolBar { border: none; padding: 0; spacing: 1px }");
+    TB->layout()->setContentsMargins(2, 0, 2, 0);
     const auto addItem = [this](QMenu* menu, const char* name, ItemTag tag, const char* text,
                                 bool enabled = true) {
         DropDownItems << AddItem(menu, name, text, enabled);

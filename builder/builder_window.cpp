@@ -50,7 +50,7 @@ bool Form1::Form_Load(Registry& registry) {
     if (!list) return false;
     list_ = std::move(*list);
     ShowNames(*TR4Lst, kTargetGame, list_.ObjectsRead[kTargetGame]);
-    ShowNames(*Lst, kTR3, list_.ObjectsRead[kTR3]);
+    ShowNames(*Lst, kTR3Game, list_.ObjectsRead[kTR3Game]);
     return true;
 }
 
@@ -58,7 +58,7 @@ void Form1::AddGameButton(const char* name, const char* text, int top, int game)
     auto* button = PlaceButton<QRadioButton>(this, name, {120, top, 2175, 255}, text);
     button->setChecked(game == CurMode);
     connect(button, &QRadioButton::clicked, this, [this, game] {
-        ShowNames(*Lst, game, game == kTR3 ? kTR3Rows : kWrittenObjects[game]);
+        ShowNames(*Lst, game, game == kTR3Game ? kTR3Rows : kWrittenObjects[game]);
         CurMode = game;
     });
 }

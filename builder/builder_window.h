@@ -33,7 +33,7 @@ private:
     std::string programFolder_;
     Dialogs& dialogs_;
     ObjectList list_{kWrittenStaticNames};
-    int CurMode = kTR3;  // The game whose objects are listed.
+    int CurMode = kTR3Game;  // The game whose objects are listed.
 
     QLabel* SorvelName = nullptr;
     QListWidget* Lst = nullptr;

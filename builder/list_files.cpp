@@ -12,7 +12,7 @@ Bytes MakeTR3Items(const ObjectList& list) {
     Bytes text;
     for (int row = 0; row < int{kTR3Rows}; ++row) {
         AppendLine(text, SignedNumber(row));
-        AppendLine(text, list.MoveableNames[kTR3][row]);
+        AppendLine(text, list.MoveableNames[kTR3Game][row]);
     }
     return text;
 }

@@ -10,8 +10,8 @@
 namespace velkan {
 
 // TR3 has one row more in the window and in "TR3Items.dat" than in the list itself.
-inline constexpr int kTR3 = 3;
-inline constexpr size_t kTR3Rows = kWrittenObjects[kTR3] + 1;
+inline constexpr int kTR3Game = 3;
+inline constexpr size_t kTR3Rows = kWrittenObjects[kTR3Game] + 1;
 
 // A missing or empty list gives empty tables. A damaged one is reported and gives nothing, since
 // writing the part that could be read would destroy the rest.

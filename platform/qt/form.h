@@ -25,6 +25,7 @@ template <class Control>
 Control* Place(QWidget* parent, const char* name, Twips place) {
     auto* control = new Control(parent);
     control->setObjectName(name);
+    control->setFont(FormFont());  // A parent with a style sheet does not pass its font on.
     control->setGeometry(ToPixels(place));
     return control;
 }
