@@ -122,7 +122,7 @@ TextInfo TR4Rectangle(const ObjectTextureTR4& texture, int32_t index, int64_t pa
 struct TextInfoClass {
     uint8_t Tile, X, Y, XSize, YSize;
 
-    auto operator<=>(const TextInfoClass&) const = default;
+    auto operator<=>(const TextInfoClass&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 }  // namespace

@@ -49,7 +49,7 @@ public:
 
     ~Transaction() {
         std::error_code ignored;
-        for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) Undo(*step);
+        for (; !steps_.empty(); steps_.pop_back()) Undo(steps_.back());
         for (const fs::path& folder : madeFolders_) fs::remove(folder, ignored);
     }
 

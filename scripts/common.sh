@@ -45,8 +45,8 @@ build() {
 
 test_options=(-DVELKAN_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 
-build_sanitized() {
+configure_sanitized() {
     install_packages "${build_packages[@]}" "${test_packages[@]}" "${sanitizer_packages[@]}"
-    build build-sanitize "${test_options[@]}" -DVELKAN_SANITIZE=ON \
+    configure build-sanitize "${test_options[@]}" -DVELKAN_SANITIZE=ON \
         -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELEASE=-O2
 }

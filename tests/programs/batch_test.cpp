@@ -104,8 +104,7 @@ TEST_F(Batch, AWriteThatFailsMidwayOrAKillLeavesTheEarlierSet) {
 TEST_F(Batch, ARebuildUpdatesAShippedFileOnlyIfTheUserHasNotChangedIt) {
     const auto rebuild = [&](const char* shipped) {
         EXPECT_EQ(Execute({VELKAN_CMAKE, "-DSOURCE=" + in.Write("list", shipped),
-                           "-DTARGET=" + out / "list", "-P",
-                           VELKAN_SOURCE_DIR "/data/install_unless_edited.cmake"})
+                           "-DTARGET=" + out / "list", "-P", VELKAN_INSTALL_SCRIPT})
                       .status,
                   0);
         return out.Read("list");
