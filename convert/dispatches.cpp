@@ -21,9 +21,8 @@ void ForRange(Table& table, int64_t first, int64_t count, const char* what, Over
 
 std::vector<AnimDispatch> FixAnimDispatches(const TRLevel& lvl) {
     std::vector<AnimDispatch> dispatches = lvl.AnimDispatches;
-    OverlapGuard guard(
-        "state changes",
-        kStepsPerEntry * (lvl.Animations.size() + lvl.StateChanges.size() + dispatches.size()));
+    const size_t entries = lvl.Animations.size() + lvl.StateChanges.size() + dispatches.size();
+    OverlapGuard guard("state changes", kStepsPerEntry * entries);
     for (size_t model = 0; model < lvl.Moveables.size(); ++model) {
         const int16_t first = lvl.Moveables[model].AnimIndex;
         const int64_t count = GetAnimCount(lvl, model);
