@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@ constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
 
 // Every format here addresses its content with signed 32-bit values.
 constexpr uintmax_t kMaxFileBytes = std::numeric_limits<int32_t>::max();
+constexpr uintmax_t kPieceBytes = 65536;
 
 size_t TitleStart(std::string_view path) {
     const size_t separator = path.rfind(kSeparator);
@@ -54,9 +56,16 @@ Bytes ReadFile(const std::string& path) {
 
     std::ifstream file(path, std::ios::binary);
     if (!file) throw FileError::FromErrno(path);
-    Bytes bytes(size);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
-        throw FileError(path, "Could not be read to its end");
+    // In pieces, because a vector made at its full size would first be filled with zeros.
+    Bytes bytes;
+    bytes.reserve(size);
+    Bytes piece;
+    while (bytes.size() < size) {
+        piece.resize(std::min(kPieceBytes, size - bytes.size()));
+        if (!file.read(reinterpret_cast<char*>(piece.data()), std::ssize(piece))) {
+            throw FileError(path, "Could not be read to its end");
+        }
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
     }
     return bytes;
 }
