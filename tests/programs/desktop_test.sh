@@ -11,6 +11,8 @@ cp "$build"/bin/{Velkan,Kalvor} "$build"/shipped/{TR4Objects.dat,velkan.s??} bin
 cp "$build/example/example.phd" LEVEL1.PHD
 export XDG_CONFIG_HOME=$scratch XDG_RUNTIME_DIR=$scratch
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+# The system's D-Bus library leaks on a real display. The offscreen tests look for our own leaks.
+export ASAN_OPTIONS=detect_leaks=0
 
 eventually() {
     for _ in {1..300}; do
