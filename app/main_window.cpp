@@ -53,7 +53,9 @@ void FillList(QListWidget& list, const Table& table, Text textOf) {
 
 Main_Frm::Main_Frm(Workspace& work, Registry& registry, Desktop& desktop, EndHandler onEnd)
     : work_(work), registry_(registry), desktop_(desktop), onEnd_(std::move(onEnd)), ui_(*this) {
-    SetCaption(MakeVersionText());
+    caption_ = MakeVersionText();
+    ShowCaption();
+    connect(&captionDue_, &QTimer::timeout, this, &Main_Frm::ShowCaption);
     ConnectControls();
 }
 
@@ -121,6 +123,7 @@ void Main_Frm::RunCommand(const std::function<void()>& command) {
     } catch (const std::exception& error) {
         desktop_.Show({error.what(), kErrorCaption});
     }
+    if (captionDue_.isActive()) ShowCaption();
     busy_ = false;
 }
 
@@ -343,9 +346,16 @@ void Main_Frm::SetProg(double percent) {
 
 void Main_Frm::SetEvent(const std::string& status) { ui_.Event->setText(ToQt(status)); }
 
+// Each new title is a request to the window system, so it waits for the next events or for the end
+// of the command.
 void Main_Frm::SetCaption(const std::string& caption) {
     caption_ = caption;
-    setWindowTitle(ToQt(caption).replace("[*]", "[*][*]"));  // A single one is Qt's placeholder.
+    if (!captionDue_.isActive()) captionDue_.start(0);
+}
+
+void Main_Frm::ShowCaption() {
+    captionDue_.stop();
+    setWindowTitle(ToQt(caption_).replace("[*]", "[*][*]"));  // A single one is Qt's placeholder.
 }
 
 bool Main_Frm::IsSkyFixOn() const { return ui_.SkyFix->isChecked(); }

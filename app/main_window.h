@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/listings.h"
@@ -40,6 +41,7 @@ private:
     void RunCommand(const std::function<void()>& command);
     void EndProgram(int status);
     void Form_Unload();
+    void ShowCaption();
 
     void TB_ButtonClick(QAction& button);
     void TB_ButtonMenuClick(const QAction& item);
@@ -77,6 +79,7 @@ private:
     FileDialog FMSave{"FMSave", "WAD Objects(*.morsk)|*.morsk",
                       R"(C:\Program Files\Core Design\trle\graphics\wads)"};
     std::string caption_;
+    QTimer captionDue_;  // Runs while the title bar is behind caption_.
     ObjectMode mode_ = ObjectMode::kMoveables;
     std::vector<ListedObject> objects_;  // One for each line of the object list.
 

@@ -257,10 +257,15 @@ TEST_F(MainWindow, UpdateHorizonChangesTheSet) {
     EXPECT_EQ(WadView(out.Read("clouds.wad")).PolygonWords(0).back(), 2 + 257);
 }
 
-TEST_F(MainWindow, TheAtlasDialogStartsWhereTheLastSetDialogDid) {
+TEST_F(MainWindow, TheAtlasShowsItsProgressAndSharesTheSetDialogsFolder) {
     Open(TestLevel(Game::kTR3));
     const std::string title = Title();
+    Strings titles;
+    const auto watch =
+        QObject::connect(&form, &QWidget::windowTitleChanged, [&] { titles.push_back(Title()); });
     Choose("TB_SaveTGA", {out / "atlas"});
+    QObject::disconnect(watch);
+    EXPECT_THAT(titles, testing::Contains("Saving TGA - 0%"));
     EXPECT_EQ(out.Read("atlas").size(), 18U + kPageBytes24);
     EXPECT_EQ(Title(), title);
     Choose("Mnu_File_SaveWAD");

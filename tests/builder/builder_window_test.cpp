@@ -38,6 +38,12 @@ TEST_F(Builder, OutputWithoutAnEditGivesBackTheShippedList) {
     EXPECT_EQ(registry.ReadRegString(kSharedKey, "ObjectFile"), home / kObjectListFile);
 }
 
+TEST_F(Builder, TabGoesFromTheGamesThroughTheEditorsToOutput) {
+    EXPECT_THAT(TabOrder(form),
+                ElementsAre("TR1_Mode", "TR2_Mode", "TR3_Mode", "TR5_Mode", "Lst", "KalvorTxt",
+                            "ID_CanConv", "TR4Lst", "SaveTXT", "BuildH", "Output"));
+}
+
 TEST_F(Builder, EachGameListsItsRows) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(RowsOf(form, "TR4Lst").size(), 465U);
