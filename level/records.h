@@ -84,17 +84,16 @@ struct ObjectTexture {
 };
 static_assert(sizeof(ObjectTexture) == 20);
 
-// As in TR5 files; TR4 files lack Extra.
+// 38 bytes in TR4 files and padded in memory, so it is read field by field. TR5 files add Extra.
 struct ObjectTextureTR4 {
     int16_t Attribute;
     int16_t Tile;  // Bit 15 marks a triangle.
     int16_t NewFlags;
     std::array<ObjectTextureVertex, 4> Vertices;
     std::array<uint8_t, 8> SourceUV;
-    std::array<uint8_t, 2> Extra;
     int32_t Width, Height;  // Each less 1.
+    std::array<uint8_t, 2> Extra;
 };
-static_assert(sizeof(ObjectTextureTR4) == 40);
 
 struct SpriteTexture {
     int16_t Tile;

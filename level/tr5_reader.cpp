@@ -57,7 +57,7 @@ void ReadTR5Level(ByteReader& in, TRLevel& lvl) {
     SkipSprites(in);
     SkipScenery(in, lvl.Version);
     in.Skip(kTextureMarkerBytes);
-    lvl.ObjectTexturesTR4 = in.Counted<ObjectTextureTR4>(Count::kOneOrMore);
+    ReadObjectTexturesTR4(in, lvl);
     ConvertTR5TextInfo(lvl);
     lvl.Saveable = true;
 

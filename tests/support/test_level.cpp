@@ -114,8 +114,9 @@ void WriteTextures(ByteWriter& out, const TestLevel& level) {
         }
         out.Fields(t.Attribute, static_cast<uint16_t>(t.Page | (t.IsTriangle ? 0x8000 : 0)),
                    int16_t{0}, t.Vertices);
-        Filler(out, level.Version == Game::kTR5 ? 10 : 8);
+        Filler(out, 8);
         out.Fields(t.Width, t.Height);
+        if (level.Version == Game::kTR5) Filler(out, 2);
     }
 }
 
