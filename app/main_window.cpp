@@ -314,7 +314,7 @@ void Main_Frm::SaveWAS() {
     if (!AskForSavePath("WAS files (*.was)|*.was")) return;
     const InputBlock block(*this);
     WriteWAD(FMSave.FileName, work_, *this, desktop_);
-    // The save may have renumbered the objects or dropped some.
+    // The save may have renumbered the static meshes or dropped some.
     if (ListObjects(work_, mode_) != objects_) ShowObjects();
 }
 

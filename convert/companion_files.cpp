@@ -51,16 +51,18 @@ Bytes MakeSFX(const TRLevel& lvl) {
     return out.Release();
 }
 
-Bytes MakeWAS(const SetObjects& objects, Game game, const std::string& levelTitle,
+Bytes MakeWAS(const SetObjects& objects, const TRLevel& lvl, const std::string& levelTitle,
               const Catalogue& names) {
     const std::string source =
-        R"(:Z:\TOMB)" + GameNumber(game) + '\\' + UpperCase(levelTitle) + '\\';
+        R"(:Z:\TOMB)" + GameNumber(lvl.Version) + '\\' + UpperCase(levelTitle) + '\\';
     Bytes text;
-    for (const Moveable& moveable : objects.Moveables) {
-        const auto nameIn = [&](Game of) {
-            return RequireName(names.MoveableName(of, moveable.ID), "object", moveable.ID);
-        };
-        AppendLine(text, nameIn(Game::kTR4) + source + nameIn(game));
+    for (size_t i = 0; i < objects.Moveables.size(); ++i) {
+        const int32_t slot = objects.Moveables[i].ID;
+        const std::string& slotName =
+            RequireName(names.MoveableName(Game::kTR4, slot), "object", slot);
+        const std::string ownName =
+            NameOrEmpty(names.MoveableName(lvl.Version, lvl.Moveables[i].ID));
+        AppendLine(text, std::string(slotName).append(source).append(ownName));
     }
     for (const StaticMesh& mesh : objects.StaticMeshes) {
         const std::string& name = RequireName(names.StaticName(mesh.ID), "static mesh", mesh.ID);

@@ -17,8 +17,9 @@ Bytes MakeSAM(const TRLevel& lvl);
 // Binary: the sound map, the sound details and the sample indices.
 Bytes MakeSFX(const TRLevel& lvl);
 
-// Text: for each object the level editor's slot and where the object came from.
-Bytes MakeWAS(const SetObjects& objects, Game game, const std::string& levelTitle,
+// Text: for each object the level editor's slot, which goes by its ID in the set, and where it came
+// from, which for a moveable goes by its ID in the level.
+Bytes MakeWAS(const SetObjects& objects, const TRLevel& lvl, const std::string& levelTitle,
               const Catalogue& names);
 
 // The wave files that the SAM file names: of TR1 from the level, of TR2 and TR3 from an archive.

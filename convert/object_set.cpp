@@ -45,10 +45,9 @@ public:
         BeginFile("SWD", 90);
         set_.Add(base_ + ".swd", Template("velkan.swd"));
         BeginFile("WAS", 95);
-        set_.Add(base_ + ".was", MakeWAS(objects_, lvl_.Version, work_.LevelTitle, work_.Names));
+        set_.Add(base_ + ".was", MakeWAS(objects_, lvl_, work_.LevelTitle, work_.Names));
 
         set_.Commit();
-        work_.Level.Moveables = std::move(objects_.Moveables);
         work_.Level.StaticMeshes = std::move(objects_.StaticMeshes);
         Reached(100);
     }

@@ -12,7 +12,7 @@
 
 namespace velkan {
 
-// The objects that a set holds, under the IDs they have there.
+// The objects that a set holds, in the level's order and under the IDs they have in the set.
 struct SetObjects {
     explicit SetObjects(const TRLevel& lvl);
 

@@ -239,10 +239,25 @@ TEST_F(MainWindow, AnIDOutsideTheTablesHasNoNameAndTakesNone) {
     EXPECT_EQ(TextOf(form, "Kalvor"), "ID 501");
     EXPECT_EQ(TextOf(form, "ObjName"), "");
     EXPECT_THAT(RowsOf(form, "ObjList"), ElementsAre("LARA", ""));
+}
 
+TEST_F(MainWindow, ATR5SaveLeavesMoveablesTheirNamesAndRelistsStaticMeshes) {
+    TestLevel level(Game::kTR5);
+    level.Moveables = {MoveableOf(8, 1, 0), MoveableOf(0, 1, kNoAnimation)};
+    level.StaticMeshes = {StaticOf(3)};
+    Open(level);
+    Choose("Mnu_Edit_Static");
     Choose("Mnu_File_SaveWAD", {out / "set.was"});
-    EXPECT_THAT(RowsOf(form, "ObjList"), ElementsAre("LARA", "LARA_PISTOL_ANIM"))
-        << "TR5 is renumbered";
+    EXPECT_THAT(RowsOf(form, "ObjList"), ElementsAre("PLANT0"));
+    Choose("Mnu_Edit_Move");
+    EXPECT_THAT(RowsOf(form, "ObjList"), ElementsAre("LARA_SKIN", "LARA"));
+
+    ClickRow(form, "ObjList", 0);
+    Type("Skin");
+    Choose("Mnu_File_SaveWAD", {out / "set.was"});
+    EXPECT_THAT(Lines(out.Read("set.was")),
+                ElementsAre(R"(LARA:Z:\TOMB5\LEVEL.TRC\Skin)",
+                            R"(PISTOLS_ANIM:Z:\TOMB5\LEVEL.TRC\LARA)", StartsWith("PLANT0:")));
 }
 
 TEST_F(MainWindow, UpdateHorizonChangesTheSet) {

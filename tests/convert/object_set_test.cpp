@@ -46,7 +46,9 @@ TEST_F(ObjectSet, OnlyAWasPathIsAcceptedAndNamesAllFiles) {
 
 TEST_F(ObjectSet, ASecondSaveWritesTheSameFilesAndKeepsNoTail) {
     for (const Game game : kAllGames) {
-        Load(TestLevel(game));
+        TestLevel level(game);
+        level.Moveables[0].ID = 8;  // Not the ID that a TR5 set gives it.
+        Load(level);
         ASSERT_TRUE(Save());
         const Snapshot first = out.Content();
         for (const auto& [name, content] : first) {
@@ -75,7 +77,7 @@ TEST_F(ObjectSet, WasLinesNameTheSlotAndTheSource) {
 
 TEST_F(ObjectSet, TR5ObjectsFillTheFirstSlotsAndSixtyStaticMeshesAreKept) {
     TestLevel level(Game::kTR5);
-    level.Moveables = {MoveableOf(7, 1, 0), MoveableOf(100, 1, kNoAnimation)};
+    level.Moveables = {MoveableOf(8, 1, 0), MoveableOf(501, 1, kNoAnimation)};
     level.StaticMeshes.assign(75, StaticOf(3));
     Load(level);
     home.Write("velkan.sam", "a template\r\n");
@@ -85,9 +87,11 @@ TEST_F(ObjectSet, TR5ObjectsFillTheFirstSlotsAndSixtyStaticMeshesAreKept) {
     EXPECT_EQ(wad.Table<int16_t>("moveables").at(9), 1);
     ASSERT_EQ(wad.Table<StaticMesh>("static meshes").size(), 60U);
     EXPECT_EQ(wad.Table<StaticMesh>("static meshes")[59].ID, 59);
-    EXPECT_EQ(Lines(out.Read("set.was")).size(), 62U);
-    EXPECT_THAT(Lines(out.Read("set.was"))[1], StartsWith(R"(PISTOLS_ANIM:Z:\TOMB5\LEVEL.TRC\)"));
-    EXPECT_EQ(work.Level.Moveables[1].ID, 1);
+    const Strings lines = Lines(out.Read("set.was"));
+    ASSERT_EQ(lines.size(), 62U);
+    EXPECT_EQ(lines[0], R"(LARA:Z:\TOMB5\LEVEL.TRC\LARA_SKIN)");
+    EXPECT_EQ(lines[1], R"(PISTOLS_ANIM:Z:\TOMB5\LEVEL.TRC\)") << "an ID without a name";
+    EXPECT_EQ(lines[2], R"(PLANT0:Z:\TOMB5\LEVEL.TRC\PLANT0)");
     for (const std::string extension : {"sam", "sfx", "swd"}) {
         EXPECT_EQ(out.Read("set." + extension), home.Read("velkan." + extension));
     }
