@@ -45,7 +45,7 @@ public:
         BeginFile("SWD", 90);
         set_.Add(base_ + ".swd", Template("velkan.swd"));
         BeginFile("WAS", 95);
-        set_.Add(base_ + ".was", MakeWAS(objects_, lvl_, work_.LevelTitle, work_.Names));
+        set_.Add(path_, MakeWAS(objects_, lvl_, work_.LevelTitle, work_.Names));
 
         set_.Commit();
         work_.Level.StaticMeshes = std::move(objects_.StaticMeshes);

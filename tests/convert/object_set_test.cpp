@@ -38,10 +38,12 @@ TEST_F(ObjectSet, OnlyAWasPathIsAcceptedAndNamesAllFiles) {
         EXPECT_FALSE(Save(name));
         EXPECT_THAT(desktop.TakeMessages(), ElementsAre("You must save it as a was file"));
     }
+    out.Write("Cave.WAS", "earlier");
     EXPECT_TRUE(Save("Cave.WAS"));
+    EXPECT_THAT(out.Read("Cave.WAS"), StartsWith("LARA:"));
     EXPECT_EQ(Names(out.Content()),
               (Strings{"Cave Info.txt", "Cave-Sounds/", "Cave-Sounds/TR1 Sound 369-0.wav",
-                       "Cave.sam", "Cave.sfx", "Cave.swd", "Cave.wad", "Cave.was"}));
+                       "Cave.WAS", "Cave.sam", "Cave.sfx", "Cave.swd", "Cave.wad"}));
 }
 
 TEST_F(ObjectSet, ASecondSaveWritesTheSameFilesAndKeepsNoTail) {
