@@ -39,6 +39,15 @@ void MoveStaticIDs(TRLevel& lvl) {
     }
 }
 
+void SeekSamples(ByteReader& in, int64_t sampleStart) {
+    if (sampleStart > std::numeric_limits<int32_t>::max()) {
+        throw DataError("the level data's size is too large");
+    }
+    // A level without wave files ends before the place of the first.
+    const int64_t fileEnd = in.Position() + static_cast<int64_t>(in.Remaining());
+    in.Seek(std::min(sampleStart, fileEnd));
+}
+
 }  // namespace
 
 void ReadTR5Level(ByteReader& in, TRLevel& lvl) {
@@ -66,9 +75,7 @@ void ReadTR5Level(ByteReader& in, TRLevel& lvl) {
     ReadSounds(in, lvl);
     ReadSampleIndices(in, lvl);
 
-    // A level without wave files ends before the place of the first.
-    const int64_t fileEnd = in.Position() + static_cast<int64_t>(in.Remaining());
-    in.Seek(std::min(sampleStart, fileEnd));
+    SeekSamples(in, sampleStart);
     ReadWaveFiles(in, lvl, kSampleHeaderBytes);
     lvl.Version = Game::kTR5;
 }

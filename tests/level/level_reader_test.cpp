@@ -126,6 +126,21 @@ TEST_F(LevelReader, SamplesAfterTheLastWaveFileStayEmpty) {
     }
 }
 
+TEST_F(LevelReader, ATR5SampleStartThatOverflowsIsAReadErrorButTheLevelCanBeSaved) {
+    TestLevel level(Game::kTR5);
+    level.Samples.clear();
+    Bytes file = level.File();
+    // The size stands twice before the level data, and the number of samples behind it.
+    const size_t sizeAt = file.size() - level.LevelData().size() - 12;
+    const auto largest = static_cast<int32_t>(0x7FFFFFFF - (sizeAt + 4) - 16);
+    for (const int32_t size : {largest, largest + 1, 0x7FFFFF00, -0x7FFFFF00}) {
+        Patch(file, sizeAt, size);
+        EXPECT_TRUE(Load("a.trc", file).Saveable) << size;
+        EXPECT_EQ(desktop.TakeMessages(), size == largest ? Strings{} : Strings{kReadError})
+            << size;
+    }
+}
+
 TEST_F(LevelReader, TR5StaticIDsFrom50MoveUpByTen) {
     TestLevel level(Game::kTR5);
     level.StaticMeshes = {StaticOf(49), StaticOf(50)};
