@@ -102,31 +102,33 @@ TEST_F(Meshes, TheHorizonIsRecolouredAndReported) {
         std::vector<int> swatches;
         std::string report;
     } kCases[] = {
-        {Game::kTR2, 254, false, {1, 1, 1, 2, 1, 1}, plain},
-        {Game::kTR2, 254, true, {257, 1, 1, 257, 257, 1}, clouds + "0,5,6\r\n"},
-        {Game::kTR3, 355, false, {1, 1, 256, 2, 1, 1}, plain},
-        {Game::kTR3, 355, true, {257, 1, 256, 257, 257, 1}, clouds + "10,20,30\r\n"},
-        {Game::kTR3, 254, true, {1, 1, 1, 2, 1, 1}, ""},
-        {Game::kTR1, 254, true, {1, 1, 1, 2, 1, 1}, ""},
+        {Game::kTR2, 254, false, {1, 1, 1, 2, 1, 1, 3, 4}, plain},
+        {Game::kTR2, 254, true, {257, 1, 1, 257, 257, 1, 3, 4}, clouds + "0,5,6\r\n"},
+        {Game::kTR3, 355, false, {1, 1, 256, 2, 1, 1, 3, 4}, plain},
+        {Game::kTR3, 355, true, {257, 1, 256, 257, 257, 1, 3, 4}, clouds + "10,20,30\r\n"},
+        {Game::kTR3, 254, true, {1, 1, 1, 2, 1, 1, 3, 4}, ""},
+        {Game::kTR1, 254, true, {1, 1, 1, 2, 1, 1, 3, 4}, ""},
     };
     // Vertex 0 is above the ground, 1 and 2 are on it, and 3 is below.
     TRMesh horizon = MeshWith({});
     horizon.ColouredRectangles = {{{1, 2, 3, 0}, 0x0101, 0}, {{1, 2, 3, 1}, 0x0101, 0}};
-    horizon.ColouredTriangles = {{{1, 2, 3}, 0x0101, 0},
-                                 {{1, 2, 1}, 0x0202, 0},
-                                 {{1, 2, 0}, 0x0101, 0},
-                                 {{1, 2, 1}, 0x0101, 0}};
+    horizon.ColouredTriangles = {{{1, 2, 3}, 0x0101, 0}, {{1, 2, 1}, 0x0202, 0},
+                                 {{1, 2, 0}, 0x0101, 0}, {{1, 2, 1}, 0x0101, 0},
+                                 {{1, 2, 1}, 0x0303, 0}, {{1, 2, 1}, 0x0404, 0}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(&c - kCases);
         TestLevel level(c.game);
+        // Only a colour without a zero component is the sky's.
         level.Palette16[1] = {0, 5, 6, 0};
         level.Palette16[2] = {10, 20, 30, 0};
+        level.Palette16[3] = {4, 0, 6, 0};
+        level.Palette16[4] = {4, 5, 0, 0};
         level.Meshes = {horizon, horizon};
         level.Moveables.push_back(MoveableOf(c.id, 1, kNoAnimation, 0));
         level.Moveables.push_back(MoveableOf(c.id, 1, kNoAnimation, 1));  // The last one counts.
         window.skyFix = c.skyFix;
         const WadView wad = Convert(level);
-        EXPECT_THAT(wad.PolygonWords(0), ElementsAre(1, 1, 1, 2, 1, 1));
+        EXPECT_THAT(wad.PolygonWords(0), ElementsAre(1, 1, 1, 2, 1, 1, 3, 4));
         EXPECT_EQ(wad.PolygonWords(1), c.swatches);
         EXPECT_EQ(out.Read("set Info.txt"), c.report);
     }
