@@ -39,7 +39,7 @@ void SaveList(const ObjectList& list, const std::string& programFolder, Dialogs&
         StagedFiles files;
         files.Add(JoinPath(programFolder, "TR3Items.dat"), MakeTR3Items(list));
         files.Add(JoinPath(programFolder, kObjectListFile), WriteObjectList(list));
-        files.Commit();
+        files.Commit(Durability::kFlushed);
     } catch (const std::exception& error) {
         dialogs.Show({std::string("Error writing DATA!\n") + error.what()});
     }

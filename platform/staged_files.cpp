@@ -43,7 +43,7 @@ struct CloseFile {
 // The changes of one commit, undone on destruction unless Finish was reached.
 class Transaction {
 public:
-    Transaction() = default;
+    explicit Transaction(Durability durability) : durability_(durability) {}
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
@@ -74,7 +74,11 @@ public:
         std::setvbuf(file.get(), nullptr, _IONBF, 0);
         const bool written =
             content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
-        if (!written || std::fclose(file.release()) != 0) throw FileError::FromErrno(path);
+        if (!written) throw FileError::FromErrno(path);
+        if (durability_ == Durability::kFlushed && !FlushToDisk(file.get())) {
+            throw FileError::FromErrno(path);
+        }
+        if (std::fclose(file.release()) != 0) throw FileError::FromErrno(path);
     }
 
     void Finish() {
@@ -124,6 +128,7 @@ private:
         }
     }
 
+    Durability durability_;
     std::string tag_ = ".staged-" + std::to_string(std::random_device()()) + '-';
     std::vector<fs::path> madeFolders_;
     std::vector<Step> steps_;
@@ -141,9 +146,9 @@ void StagedFiles::AddView(std::string path, ByteView content) {
 
 void StagedFiles::AddFolder(std::string path) { folders_.push_back(std::move(path)); }
 
-void StagedFiles::Commit() const {
+void StagedFiles::Commit(Durability durability) const {
     const InterruptShield shield;
-    Transaction transaction;
+    Transaction transaction(durability);
     for (const std::string& folder : folders_) transaction.MakeFolder(folder);
     for (const File& file : files_) {
         std::visit([&](ByteView bytes) { transaction.WriteBeside(file.path, bytes); },

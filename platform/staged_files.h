@@ -8,6 +8,10 @@
 
 namespace velkan {
 
+// Whether new files are on the disk before they replace the earlier ones. If not, a power cut soon
+// afterwards can leave neither, so that is only for files that can be made again.
+enum class Durability { kCached, kFlushed };
+
 // Files that are replaced together or not at all. Nothing touches the disk before Commit, so a
 // job that fails, or is killed while it waits for the user, leaves no trace.
 class StagedFiles {
@@ -22,7 +26,7 @@ public:
 
     // Writes every file beside its target, then renames them all. After a failure, thrown as
     // FileError, the targets are as they were and nothing new is left.
-    void Commit() const;
+    void Commit(Durability durability = Durability::kCached) const;
 
 private:
     struct File {

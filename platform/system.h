@@ -1,6 +1,7 @@
 // What the standard library cannot tell or do. A port to another system implements this header.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ std::string ShortDate();
 
 // Whether the user may write to an existing file or folder; sets errno when not.
 bool MayWrite(const std::string& path);
+
+// Returns once all that was written to the file is on the disk; sets errno when that fails.
+bool FlushToDisk(std::FILE* file);
 
 // A conversion touches tens of megabytes just once, and spends more time on page faults than on
 // its own work. This asks for a heap in large pages that is reused rather than handed back. It is

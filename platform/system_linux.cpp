@@ -72,6 +72,11 @@ std::string ShortDate() {
 
 bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
 
+bool FlushToDisk(std::FILE* file) {
+    // EINVAL: this file system cannot flush. Going on without beats never saving.
+    return std::fflush(file) == 0 && (fsync(fileno(file)) == 0 || errno == EINVAL);
+}
+
 void PreferLargePages() {
 #ifdef __GLIBC__
     constexpr int kHeapBytes = 32 << 20;  // The highest threshold that mallopt takes.
