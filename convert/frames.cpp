@@ -94,7 +94,7 @@ private:
 
 }  // namespace
 
-ConvertedFrames ConvertFrames(const TRLevel& lvl, const Catalogue& names, Dialogs& dialogs) {
+ConvertedFrames ConvertFrames(const TRLevel& lvl, const Catalogue& names, Warnings& warnings) {
     ConvertedFrames tables{lvl.Animations, lvl.Frames};
     if (!IsClassic(lvl.Version)) return tables;
     WriteLog("Converting frames");
@@ -105,16 +105,16 @@ ConvertedFrames ConvertFrames(const TRLevel& lvl, const Catalogue& names, Dialog
     const auto ownerName = [&] {
         return NameOrEmpty(names.MoveableName(Game::kTR1, lvl.Moveables[owner].ID));
     };
-    const auto showPendingError = [&] {
+    const auto reportPendingError = [&] {
         if (std::exchange(errorPending, false)) {
-            dialogs.Show({"Error converting animations from the " + ownerName()});
+            warnings.push_back("Error converting animations from the " + ownerName());
         }
     };
 
     FrameRewriter rewriter(tables);
     for (int k = 0; k < lvl.NumAnimations(); ++k) {
         // The last moveable gets one message for all of its animations.
-        if (owner + 1 < lvl.Moveables.size()) showPendingError();
+        if (owner + 1 < lvl.Moveables.size()) reportPendingError();
         if (nextOwner < lvl.Moveables.size() && k >= lvl.Moveables[nextOwner].AnimIndex) {
             owner = std::exchange(nextOwner, NextAnimatedMoveable(lvl, nextOwner));
         }
@@ -127,7 +127,7 @@ ConvertedFrames ConvertFrames(const TRLevel& lvl, const Catalogue& names, Dialog
             errorPending = true;
         }
     }
-    showPendingError();
+    reportPendingError();
     return tables;
 }
 

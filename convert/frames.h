@@ -15,7 +15,7 @@ struct ConvertedFrames {
 };
 
 // The level's frames in TR4's layout, which is the level editor's. What lies outside the frame
-// words is passed over, and a TR1 animation that does not fit its object is reported.
-ConvertedFrames ConvertFrames(const TRLevel& lvl, const Catalogue& names, Dialogs& dialogs);
+// words is passed over, and a TR1 animation that does not fit its object gives a warning.
+ConvertedFrames ConvertFrames(const TRLevel& lvl, const Catalogue& names, Warnings& warnings);
 
 }  // namespace velkan

@@ -69,7 +69,9 @@ private:
         }
 
         Begin("Converting frames", 15);
-        content.Motion = ConvertFrames(lvl_, work_.Names, dialogs_);
+        dialogs_.GatherWarnings([&](Warnings& warnings) {
+            content.Motion = ConvertFrames(lvl_, work_.Names, warnings);
+        });
         Begin("Fixing AnimDispatches", 20);
         content.AnimDispatches = FixAnimDispatches(lvl_);
 

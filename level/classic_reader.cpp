@@ -24,10 +24,10 @@ void ReadPages(ByteReader& in, TRLevel& lvl) {
     }
 }
 
-void ReadObjectTextures(ByteReader& in, TRLevel& lvl, Dialogs& dialogs) {
+void ReadObjectTextures(ByteReader& in, TRLevel& lvl, Warnings& warnings) {
     lvl.ObjectTextures = in.Counted<ObjectTexture>(Count::kOneOrMore);
     WriteLog(lvl.Version == Game::kTR3 ? "-Converting textures" : "-Converting Textures");
-    ConvertTextInfo(lvl, dialogs);
+    ConvertTextInfo(lvl, warnings);
 }
 
 // The wave files come before the indices that tell how many there are.
@@ -41,19 +41,19 @@ void ReadTR1Samples(ByteReader& in, TRLevel& lvl) {
 
 }  // namespace
 
-void ReadClassicLevel(ByteReader& in, TRLevel& lvl, Dialogs& dialogs) {
+void ReadClassicLevel(ByteReader& in, TRLevel& lvl, Warnings& warnings) {
     const Game game = lvl.Version;
     ReadPages(in, lvl);
     in.Skip(kReservedBytes);
     lvl.Rooms = ReadRooms(in, BaseGame(game));
     lvl.FloorData = in.Counted<int16_t>(Count::kZeroOrMore);
     ReadObjectTables(in, lvl);
-    if (game != Game::kTR3) ReadObjectTextures(in, lvl, dialogs);
+    if (game != Game::kTR3) ReadObjectTextures(in, lvl, warnings);
     lvl.SpriteTextures = in.Counted<SpriteTexture>(Count::kNegativeIsNone);
     lvl.SpriteSequences = in.Counted<SpriteSequence>(Count::kNegativeIsNone);
     if (game == Game::kTR1Gold) in.Fields(lvl.Palette8);
     SkipScenery(in, game);
-    if (game == Game::kTR3) ReadObjectTextures(in, lvl, dialogs);
+    if (game == Game::kTR3) ReadObjectTextures(in, lvl, warnings);
     SkipItems(in, game);
     in.Skip(kLightMapBytes);
     if (game == Game::kTR1) in.Fields(lvl.Palette8);

@@ -8,7 +8,7 @@
 
 namespace velkan {
 
-void ReadClassicLevel(ByteReader& in, TRLevel& lvl, Dialogs& dialogs);
+void ReadClassicLevel(ByteReader& in, TRLevel& lvl, Warnings& warnings);
 void ReadTR4Level(ByteReader& in, TRLevel& lvl);
 void ReadTR5Level(ByteReader& in, TRLevel& lvl);
 

@@ -40,13 +40,13 @@ Game Identify(uint32_t word, const std::string& fileName) {
     }
 }
 
-void ReadLevelFile(const std::string& fileName, TRLevel& lvl, Dialogs& dialogs) {
+void ReadLevelFile(const std::string& fileName, TRLevel& lvl, Warnings& warnings) {
     const Bytes file = ReadFile(fileName);
     ByteReader in(file);
     lvl.Version = Identify(file.empty() ? 0 : in.Read<uint32_t>(), fileName);
     WriteLog("-LevelVersion:" + GameNumber(lvl.Version));
     if (IsClassic(lvl.Version)) {
-        ReadClassicLevel(in, lvl, dialogs);
+        ReadClassicLevel(in, lvl, warnings);
     } else if (lvl.Version == Game::kTR4) {
         ReadTR4Level(in, lvl);
     } else {
@@ -60,7 +60,7 @@ TRLevel ReadTR(const std::string& fileName, Dialogs& dialogs) {
     WriteLog("-LevelFile:" + fileName);
     TRLevel lvl;
     try {
-        ReadLevelFile(fileName, lvl, dialogs);
+        dialogs.GatherWarnings([&](Warnings& warnings) { ReadLevelFile(fileName, lvl, warnings); });
     } catch (const std::exception& error) {
         lvl.ReadError = error.what();
         dialogs.Show({"ReadTR -> Error reading level", kErrorCaption});

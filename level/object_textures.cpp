@@ -60,12 +60,12 @@ int32_t ClassicTriangleCode(const Vertices& v) {
 
 // The width comes from the edge to the second vertex, the height from that to the fourth. An edge
 // that runs against its first vertex, as in a rotated texture, leaves the size at 0.
-TextInfo ClassicQuad(const Vertices& v, int32_t index, Dialogs& dialogs) {
+TextInfo ClassicQuad(const Vertices& v, int32_t index, Warnings& warnings) {
     const auto extent = [&](uint8_t from, uint8_t to, bool fatal) -> uint8_t {
         if (from <= to) return to - from;
-        const Message message{"ConvertTextInfo -> Error reading texture" + SignedNumber(index)};
-        if (fatal) throw FatalError{message};
-        dialogs.Show(message);
+        const std::string text = "ConvertTextInfo -> Error reading texture" + SignedNumber(index);
+        if (fatal) throw FatalError{{text}};
+        warnings.push_back(text);
         return 0;
     };
     const bool mirrored = OnRight(v[0]);
@@ -127,7 +127,7 @@ struct TextInfoClass {
 
 }  // namespace
 
-void ConvertTextInfo(TRLevel& lvl, Dialogs& dialogs) {
+void ConvertTextInfo(TRLevel& lvl, Warnings& warnings) {
     ResetTables(lvl, lvl.ObjectTextures.size());
     for (int32_t i = 0; i < lvl.NumObjectTextures(); ++i) {
         const Vertices& vertices = lvl.ObjectTextures[i].Vertices;
@@ -135,7 +135,7 @@ void ConvertTextInfo(TRLevel& lvl, Dialogs& dialogs) {
             lvl.TextInfos[i] = BoundingBox(vertices);
             lvl.TexFlags[i] = ClassicTriangleCode(vertices);
         } else {
-            lvl.TextInfos[i] = ClassicQuad(vertices, i, dialogs);
+            lvl.TextInfos[i] = ClassicQuad(vertices, i, warnings);
             lvl.TexFlags[i] = OnRight(vertices[0]) ? kQuadMirrored : kQuadPlain;
         }
         lvl.TextInfos[i].Tile = lvl.ObjectTextures[i].Tile;

@@ -20,9 +20,9 @@ constexpr bool IsQuadCode(int32_t flags) { return flags == kQuadPlain || flags =
 // The level editor's value for FlipX and FlipY.
 inline constexpr uint8_t kFlipped = 255;
 
-// From ObjectTextures. Reports each quad edge that runs the wrong way; throws FatalError for the
+// From ObjectTextures. Warns of each quad edge that runs the wrong way; throws FatalError for the
 // one kind that it cannot go on from.
-void ConvertTextInfo(TRLevel& lvl, Dialogs& dialogs);
+void ConvertTextInfo(TRLevel& lvl, Warnings& warnings);
 
 // From ObjectTexturesTR4, of TR4 as well as TR5. Throws FatalError for a rectangle outside the
 // pages, and DataError for a value that the level editor's fields cannot hold.

@@ -14,18 +14,18 @@ constexpr int16_t kEmptySlot = 1;
 constexpr int16_t kPlainObject = 0x08;
 constexpr int16_t kTrigger = 0x10;
 
-PRJObject ReadObject(ByteReader& in, Dialogs& dialogs) {
+PRJObject ReadObject(ByteReader& in, Warnings& warnings) {
     PRJObject object{};
     in.Fields(object.Type, object.Values);
     if (object.Type == kTrigger) {
         in.Fields(object.TriggerValues);
     } else if (object.Type != kPlainObject) {
-        dialogs.Show({"Unknown object found -" + SignedNumber(object.Type)});
+        warnings.push_back("Unknown object found -" + SignedNumber(object.Type));
     }
     return object;
 }
 
-PRJLight ReadLight(ByteReader& in, Dialogs& dialogs) {
+PRJLight ReadLight(ByteReader& in, Warnings& warnings) {
     const auto type = in.Read<int16_t>();
     switch (type) {
         case 0x4000:
@@ -45,7 +45,7 @@ PRJLight ReadLight(ByteReader& in, Dialogs& dialogs) {
         case 0x4C00:
             return {type, in.Read<PRJLight::SoundBody>()};
         default:
-            dialogs.Show({"Unknown object2 -" + SignedNumber(type)});
+            warnings.push_back("Unknown object2 -" + SignedNumber(type));
             return {type, {}};
     }
 }
@@ -55,22 +55,30 @@ std::vector<int16_t> ReadIdentifiers(ByteReader& in) {
     return in.Counted<int16_t, int16_t>(Count::kNegativeIsNone);
 }
 
-void ReadRoom(ByteReader& in, PRJRoom& room, Dialogs& dialogs) {
+void ReadRoom(ByteReader& in, PRJRoom& room, Warnings& warnings) {
     in.Fields(room.Name, room.BeforeGrid, room.GridSize1, room.GridSize2, room.AfterGrid);
     room.PortalNumbers = ReadIdentifiers(in);
     room.Portals = in.Array<PRJPortal>(room.PortalNumbers.size());
     room.ObjectNumbers = ReadIdentifiers(in);
     while (room.Objects.size() < room.ObjectNumbers.size()) {
-        room.Objects.push_back(ReadObject(in, dialogs));
+        room.Objects.push_back(ReadObject(in, warnings));
     }
     in.Fields(room.BeforeLights);
     room.LightNumbers = ReadIdentifiers(in);
     while (room.Lights.size() < room.LightNumbers.size()) {
-        room.Lights.push_back(ReadLight(in, dialogs));
+        room.Lights.push_back(ReadLight(in, warnings));
     }
     in.Fields(room.AfterLights);
     if (room.GridSize1 < 1 || room.GridSize2 < 1) throw DataError("a room has no blocks");
     room.Blocks = in.Array<PRJBlock>(static_cast<size_t>(room.GridSize1) * room.GridSize2);
+}
+
+void ReadRoomSlots(ByteReader& in, PRJData& project, Warnings& warnings) {
+    for (PRJRoomSlot& slot : project.RoomSlots) {
+        if (in.Read<int16_t>() == kEmptySlot) continue;
+        slot = {PRJRoomSlot::kDefined, static_cast<int32_t>(project.NumDefinedRooms())};
+        ReadRoom(in, project.Rooms.emplace_back(), warnings);
+    }
 }
 
 // Up to the next blank, which is taken too, or to the end of the file.
@@ -92,11 +100,7 @@ void ReadProject(ByteReader& in, PRJData& project, Dialogs& dialogs) {
     }
     in.Fields(project.Version);
     project.RoomSlots.resize(in.ReadCount(Count::kOneOrMore, sizeof(kEmptySlot)));
-    for (PRJRoomSlot& slot : project.RoomSlots) {
-        if (in.Read<int16_t>() == kEmptySlot) continue;
-        slot = {PRJRoomSlot::kDefined, static_cast<int32_t>(project.NumDefinedRooms())};
-        ReadRoom(in, project.Rooms.emplace_back(), dialogs);
-    }
+    dialogs.GatherWarnings([&](Warnings& warnings) { ReadRoomSlots(in, project, warnings); });
     in.Fields(project.TrailerValue1, project.TrailerValue2, project.Table2000);
     in.Fields(project.TrailerValue3, project.Table768, project.TrailerValue4, project.Table512);
     project.Word = ReadWord(in);

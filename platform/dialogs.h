@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velkan {
 
@@ -12,6 +13,9 @@ struct Message {
     std::string caption{};  // Empty for the program's name.
     Kind kind = Kind::kProblem;
 };
+
+// The texts of problems that a job goes on from. A file can have any number of them.
+using Warnings = std::vector<std::string>;
 
 // Thrown to end the program after a message. It is no std::exception, so that it passes every
 // handler of ordinary failures on its way to the one that shows the message and ends.
@@ -34,6 +38,20 @@ public:
     // Returns when the user has seen the message.
     virtual void Show(const Message& message) = 0;
 
+    // Calls `job` with a list for its warnings, and shows them together when it ends. If it throws,
+    // they thus come before the message about that.
+    template <class Job>
+    void GatherWarnings(Job job) {
+        Warnings warnings;
+        try {
+            job(warnings);
+        } catch (...) {
+            ShowWarnings(warnings);
+            throw;
+        }
+        ShowWarnings(warnings);
+    }
+
     // True with the choice in FileName, or false with the dialog unchanged.
     bool ShowOpen(FileDialog& dialog) { return Choose(dialog, Purpose::kOpen); }
     bool ShowSave(FileDialog& dialog) { return Choose(dialog, Purpose::kSave); }
@@ -41,10 +59,20 @@ public:
 protected:
     enum class Purpose { kOpen, kSave };
 
+    // Two or more. One by one will do where a message does not wait for the user.
+    virtual void ShowTogether(const Warnings& warnings) {
+        for (const std::string& text : warnings) Show({text});
+    }
+
     // The chosen path; empty when the user cancels.
     virtual std::string AskForFile(const FileDialog& dialog, Purpose purpose) = 0;
 
 private:
+    void ShowWarnings(const Warnings& warnings) {
+        if (warnings.size() == 1) Show({warnings.front()});
+        if (warnings.size() > 1) ShowTogether(warnings);
+    }
+
     bool Choose(FileDialog& dialog, Purpose purpose) {
         const std::string path = AskForFile(dialog, purpose);
         if (!path.empty()) dialog.FileName = path;

@@ -2,14 +2,20 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
 
 namespace velkan {
 namespace {
+
+constexpr QSize kWarningsBoxPixels(520, 360);
 
 // "Levels|*.a;*.b" becomes "Levels (*.a *.b)".
 QStringList NameFilters(const std::string& filter) {
@@ -36,6 +42,25 @@ void QtDesktop::Show(const Message& message) {
     box.setTextFormat(Qt::PlainText);
     box.setText(ToQt(message.text));
     box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void QtDesktop::ShowTogether(const Warnings& warnings) {
+    QStringList lines;
+    for (const std::string& text : warnings) lines << ToQt(text);
+
+    QDialog box(owner_);
+    box.setWindowTitle(QApplication::applicationName());
+    auto* layout = new QVBoxLayout(&box);
+    // Unlike a label it scrolls, and lays out only the lines that are in view.
+    auto* view = new QPlainTextEdit(lines.join('\n'), &box);
+    view->setReadOnly(true);
+    layout->addWidget(view);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    box.resize(kWarningsBoxPixels);
     box.exec();
 }
 

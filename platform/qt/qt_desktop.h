@@ -18,6 +18,7 @@ public:
     void OpenAddress(const std::string& address) override;
 
 private:
+    void ShowTogether(const Warnings& warnings) override;
     std::string AskForFile(const FileDialog& dialog, Purpose purpose) override;
 
     QPointer<QWidget> owner_;

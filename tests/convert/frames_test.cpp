@@ -21,10 +21,11 @@ Words FramesOf(const std::vector<Words>& bodies) {
 struct Frames : testing::Test, Rig {
     ConvertedFrames Convert(Game game) {
         lvl.Version = game;
-        return ConvertFrames(lvl, work.Names, desktop);
+        return ConvertFrames(lvl, work.Names, warnings);
     }
 
     TRLevel lvl;
+    Warnings warnings;
 };
 
 TEST_F(Frames, TR1RotationsSwapTheirWordsAndMoveOverTheCount) {
@@ -35,7 +36,7 @@ TEST_F(Frames, TR1RotationsSwapTheirWordsAndMoveOverTheCount) {
     EXPECT_EQ(result.Frames, FramesOf({{0xA2, 0xA1, 0xB2, 0xB1, 0xB2}, {2, 1, 4, 3, 4}}));
     EXPECT_EQ(result.Animations[0].FrameSize, 14);
     EXPECT_EQ(result.Animations[1].FrameSize, 0);
-    EXPECT_THAT(desktop.messages, IsEmpty());
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(Frames, TR2AnglesAreWidenedForEachMeshOfTheOwner) {
@@ -66,7 +67,7 @@ TEST_F(Frames, WhatLiesOutsideTheWordsIsPassedOver) {
     lvl.Animations = {AnimationAt(0, 0)};
     lvl.Frames = FramesOf({{3, 1, 2, 3}});
     EXPECT_EQ(Convert(Game::kTR1).Frames, FramesOf({{2, 1, 2, 3}}));
-    EXPECT_THAT(desktop.messages, IsEmpty());
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(Frames, ATR1CountThatDoesNotFitIsReportedOnceForTheLastObject) {
@@ -76,7 +77,7 @@ TEST_F(Frames, ATR1CountThatDoesNotFitIsReportedOnceForTheLastObject) {
     lvl.Frames = FramesOf({{1}, {1}, {1}, {123}});
     EXPECT_EQ(Convert(Game::kTR1).Animations[3].FrameSize, 77) << "256 words do not fit";
     const std::string error = "Error converting animations from the ";
-    EXPECT_THAT(desktop.messages, ElementsAre(error + "LARA", error + "LARA", error + "RAPTOR"));
+    EXPECT_THAT(warnings, ElementsAre(error + "LARA", error + "LARA", error + "RAPTOR"));
 }
 
 TEST_F(Frames, DispatchesThatLeaveTheirObjectGoToItsFirstAnimation) {

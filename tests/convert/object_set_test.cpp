@@ -149,6 +149,22 @@ TEST_F(ObjectSet, ATR4LevelCanBeSavedOnceItsObjectTexturesAreRead) {
     EXPECT_THAT(desktop.messages, ElementsAre(kReadError, kReadError));
 }
 
+TEST_F(ObjectSet, TheWarningsOfASaveShareABoxBeforeItsError) {
+    TestLevel level(Game::kTR1);
+    level.Moveables = {MoveableOf(0, 2, 0), MoveableOf(19, 2, 1)};
+    level.Animations.push_back(level.Animations[0]);
+    Load(level);
+    EXPECT_TRUE(Save());
+    const std::string box =
+        "Error converting animations from the LARA\n"
+        "Error converting animations from the RAPTOR";
+    EXPECT_THAT(desktop.TakeMessages(), ElementsAre(box));
+
+    work.Level.StaticMeshes[0].ID = 90;
+    EXPECT_FALSE(Save());
+    EXPECT_THAT(desktop.messages, ElementsAre(box, StartsWith("Error saving WAD!")));
+}
+
 // Each case spoils something after a good set has been saved.
 struct Failure {
     const char* name;

@@ -47,12 +47,19 @@ TEST_F(ObjectTextures, AClassicQuadEdgeThatRunsBackwardsIsReported) {
     level.Textures[2].Vertices[1].Xpixel = 0;
     level.Textures[2].Vertices[3].Ypixel = 0;
     EXPECT_THAT(FieldsOf(Load(level).TextInfos.at(2)), ElementsAre(64, 64, 0, 255, 0, 255, 0));
-    EXPECT_THAT(desktop.messages, ElementsAre(message, message));
+    const std::string box = message + '\n' + message;
+    EXPECT_THAT(desktop.TakeMessages(), ElementsAre(box));
     EXPECT_TRUE(work.Level.Saveable);
 
-    level.Textures[2] = Quad();
-    level.Textures[2].Vertices[0].Xcoordinate = 255;
-    EXPECT_EQ(FatalText([&] { Load(level); }), message);
+    // What ends the read or the program comes after that box.
+    Bytes cut = level.File();
+    cut.pop_back();
+    Load("cut.phd", cut);
+    EXPECT_THAT(desktop.TakeMessages(), ElementsAre(box, kReadError));
+    level.Textures.push_back(Quad());
+    level.Textures[3].Vertices[0].Xcoordinate = 255;
+    EXPECT_EQ(FatalText([&] { Load(level); }), "ConvertTextInfo -> Error reading texture 3");
+    EXPECT_THAT(desktop.messages, ElementsAre(box));
 }
 
 TEST_F(ObjectTextures, OnlyTR4AndTR5FoldEqualRectangles) {

@@ -31,7 +31,13 @@ TEST_F(Project, UnknownTypesAreReportedAndPassed) {
     room.objects.push_back({5, 40});
     room.lights.push_back({-3, 0});
     EXPECT_EQ(Read(ProjectFile({room})).Word, "pages.tga");
-    EXPECT_THAT(desktop.messages, ElementsAre("Unknown object found - 5", "Unknown object2 --3"));
+    const std::string ofRoom = "Unknown object found - 5\nUnknown object2 --3";
+    EXPECT_THAT(desktop.TakeMessages(), ElementsAre(ofRoom));
+
+    TestRoom flat = room;
+    flat.gridSize2 = 0;
+    Read(ProjectFile({room, flat}));
+    EXPECT_THAT(desktop.messages, ElementsAre(ofRoom + '\n' + ofRoom, kProjectError));
 }
 
 TEST_F(Project, ADamagedOrMissingFileIsReported) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QListView>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "tests/support/rig.h"
@@ -48,6 +50,46 @@ TEST(QtDesktop, AStartFolderThatDoesNotExistGivesTheWorkingFolder) {
         Inspect({"FMLoad", kOpenFilter, folder},
                 [](const QFileDialog& box) { EXPECT_TRUE(box.directory() == QDir::current()); });
     }
+}
+
+// Lets `look` at each box that the warnings get and presses Return in it; returns their number.
+template <class Look>
+int CountBoxes(const Warnings& texts, Look look) {
+    int boxes = 0;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (++boxes == 1) look(*box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    user.start(0);
+    QtDesktop().GatherWarnings([&](Warnings& warnings) { warnings = texts; });
+    return boxes;
+}
+
+TEST(QtDesktop, ASingleWarningGetsAnOrdinaryBox) {
+    const auto look = [](const QWidget& box) {
+        EXPECT_TRUE(box.inherits("QMessageBox"));
+        EXPECT_EQ(box.property("text").toString().toStdString(), "only");
+    };
+    EXPECT_EQ(CountBoxes({"only"}, look), 1);
+    EXPECT_EQ(CountBoxes({}, look), 0);
+}
+
+TEST(QtDesktop, ManyWarningsShareOneBoxThatScrollsAndFitsASmallScreen) {
+    Warnings texts = {"<b>&no markup", std::string(3000, 'W')};
+    while (texts.size() < 100'000) texts.push_back("warning " + std::to_string(texts.size()));
+    const auto look = [&](const QWidget& box) {
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(box.rect()));
+        const auto* view = box.findChild<QPlainTextEdit*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->isReadOnly() && view->verticalScrollBar()->maximum() > 0);
+        Warnings shown;
+        for (const QString& line : view->toPlainText().split('\n'))
+            shown.push_back(line.toStdString());
+        EXPECT_TRUE(shown == texts);
+    };
+    EXPECT_EQ(CountBoxes(texts, look), 1);
 }
 
 }  // namespace

@@ -75,6 +75,17 @@ TEST_F(Batch, ASetSavedAfterAReadErrorStillFailsTheRun) {
     EXPECT_EQ(run.status, 1);
 }
 
+TEST_F(Batch, EachWarningIsALineOfStandardError) {
+    TestLevel level(Game::kTR1);
+    level.Textures.insert(level.Textures.end(), 2, Quad(0, 64));
+    level.Textures[2].Vertices[1].Xpixel = level.Textures[3].Vertices[1].Xpixel = 0;
+    const Outcome run = Execute(MakeWas(Write(level)));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "ConvertTextInfo -> Error reading texture 2\n"
+              "ConvertTextInfo -> Error reading texture 3\n");
+}
+
 TEST_F(Batch, GoesOnWithoutALog) {
     std::filesystem::create_directory(home / "Velkan.log");
     EXPECT_EQ(Execute(MakeWas(Write(TestLevel(Game::kTR4)))).status, 0);

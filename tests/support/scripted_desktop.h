@@ -32,6 +32,14 @@ public:
     int beeps = 0;
 
 private:
+    // One box, so one entry, with a line for each.
+    void ShowTogether(const Warnings& warnings) override {
+        std::string lines;
+        for (const std::string& text : warnings)
+            lines.append(lines.empty() ? "" : "\n").append(text);
+        Show({lines});
+    }
+
     std::string AskForFile(const FileDialog& dialog, Purpose /*purpose*/) override {
         questions.push_back(dialog);
         if (answers.empty()) return "";
