@@ -90,7 +90,7 @@ void Main_Frm::ConnectControls() {
 void Main_Frm::Form_Load(const std::string& programPath) {
     RunCommand([&] {
         settings_ = PrepareInteractive(programPath, work_, registry_);
-        show();
+        ShowAndWait(*this);
         if (!LoadTR()) {
             EndProgram(EXIT_SUCCESS);
             return;

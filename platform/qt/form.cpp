@@ -1,11 +1,16 @@
 #include "platform/qt/form.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+#include <QWindow>
+
 namespace velkan {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kTwipsPerPoint = 20;
 constexpr int kSmallestFontPixels = 7;
+constexpr int kPlacingMilliseconds = 1000;
 
 bool TextFits(const QWidget& control) {
     if (control.hasHeightForWidth()) {
@@ -46,6 +51,17 @@ void SetUpForm(QWidget& form, const char* name, const QString& caption, QSize pi
     form.setWindowFlags(form.windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                         (isDialog ? Qt::Widget : Qt::WindowMinimizeButtonHint));
+}
+
+void ShowAndWait(QWidget& form) {
+    form.show();
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(kPlacingMilliseconds);
+    while (!form.windowHandle()->isExposed() && patience.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                        QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void FitText(QWidget& control) {

@@ -20,6 +20,10 @@ QFont FormFont(double points = 8.25, bool bold = false);
 // Gives a window its name, caption, font and frame. It can then be neither resized nor maximized.
 void SetUpForm(QWidget& form, const char* name, const QString& caption, QSize pixels);
 
+// Returns when the window system has given the window its place, which a dialog must know to stand
+// over it; or after a second, for a window that starts out of sight.
+void ShowAndWait(QWidget& form);
+
 // Controls take their tab order from the order in which they are placed.
 template <class Control>
 Control* Place(QWidget* parent, const char* name, Twips place) {
