@@ -1,6 +1,7 @@
 // Files made by level builders, with the digests of their output. They are other people's work and
 // not part of this project.
 #include <fstream>
+#include <sstream>
 
 #include <QCryptographicHash>
 
@@ -55,8 +56,12 @@ TEST_P(RealLevels, GiveTheirDigests) {
     ASSERT_EQ(Execute(MakeWas(path)).status, 0);
     work.LoadLevel(path, desktop);
     ASSERT_TRUE(WriteTGA(out / "atlas.tga", work, window, desktop));
-    EXPECT_EQ(desktop.messages.size(), GetParam().textureMessages);
-    EXPECT_THAT(desktop.messages, testing::Each(StartsWith("ConvertTextInfo")));
+    ASSERT_LE(desktop.messages.size(), 1U);
+    std::istringstream box(desktop.messages.empty() ? "" : desktop.messages[0]);
+    Strings lines;
+    for (std::string line; std::getline(box, line);) lines.push_back(line);
+    EXPECT_EQ(lines.size(), GetParam().textureMessages);
+    EXPECT_THAT(lines, testing::Each(StartsWith("ConvertTextInfo")));
 
     const Snapshot outputs = Outputs();
     std::ifstream rows(RealFile("expected.tsv"));
