@@ -84,16 +84,19 @@ struct ObjectTexture {
 };
 static_assert(sizeof(ObjectTexture) == 20);
 
-// 38 bytes in TR4 files and padded in memory, so it is read field by field. TR5 files add Extra.
+// As in TR5 files; TR4 files lack Extra. TR5's sizes really are at bytes 32 to 39, although
+// descriptions of the format put the two spare bytes last: the game pads its record after the
+// vertices, which moves the sizes two bytes on from TR4's places.
 struct ObjectTextureTR4 {
     int16_t Attribute;
     int16_t Tile;  // Bit 15 marks a triangle.
     int16_t NewFlags;
     std::array<ObjectTextureVertex, 4> Vertices;
     std::array<uint8_t, 8> SourceUV;
-    int32_t Width, Height;  // Each less 1.
     std::array<uint8_t, 2> Extra;
+    int32_t Width, Height;  // Each less 1.
 };
+static_assert(sizeof(ObjectTextureTR4) == 40);
 
 struct SpriteTexture {
     int16_t Tile;

@@ -8,7 +8,6 @@ namespace {
 constexpr size_t kClassicAnimationBytes = 32;
 constexpr size_t kMoveableBytes = 18;
 constexpr int kTR5MoveablePadding = 2;
-constexpr size_t kTR4ObjectTextureBytes = 38;
 constexpr int kCameraBytes = 16;
 constexpr int kFlybyCameraBytes = 40;
 constexpr int kSoundSourceBytes = 16;
@@ -88,17 +87,6 @@ void SkipScenery(ByteReader& in, Game game) {
     in.SkipCounted(kWordBytes);  // Overlaps.
     in.Skip(boxes * RecordBytesOf(game).zonesPerBox);
     in.SkipCounted(kWordBytes);  // Animated textures.
-}
-
-void ReadObjectTexturesTR4(ByteReader& in, TRLevel& lvl) {
-    const bool hasExtra = BaseGame(lvl.Version) == Game::kTR5;
-    const auto readOne = [hasExtra](ByteReader& from) {
-        ObjectTextureTR4 t{};
-        from.Fields(t.Attribute, t.Tile, t.NewFlags, t.Vertices, t.SourceUV, t.Width, t.Height);
-        if (hasExtra) from.Fields(t.Extra);
-        return t;
-    };
-    lvl.ObjectTexturesTR4 = in.Counted(Count::kOneOrMore, kTR4ObjectTextureBytes, readOne);
 }
 
 void SkipItems(ByteReader& in, Game game) {

@@ -16,9 +16,6 @@ void SkipSprites(ByteReader& in);
 // From the cameras to the animated textures.
 void SkipScenery(ByteReader& in, Game game);
 
-// TR4 and TR5 only.
-void ReadObjectTexturesTR4(ByteReader& in, TRLevel& lvl);
-
 // The items and, in TR4 and TR5, the AI objects.
 void SkipItems(ByteReader& in, Game game);
 

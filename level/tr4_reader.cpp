@@ -13,6 +13,7 @@ constexpr int kRoomLightBytes = 46;
 constexpr int kRoomTrailerBytes = 7;
 constexpr int kSpriteMarkerBytes = 3;
 constexpr int kTextureMarkerBytes = 4;
+constexpr size_t kObjectTextureBytes = 38;
 constexpr size_t kSampleHeaderBytes = 8;
 
 Sample ReadSample(ByteReader& in) {
@@ -32,6 +33,12 @@ void SkipRoom(ByteReader& in) {
     in.Skip(kRoomTrailerBytes);
 }
 
+ObjectTextureTR4 ReadObjectTexture(ByteReader& in) {
+    ObjectTextureTR4 t{};
+    in.Fields(t.Attribute, t.Tile, t.NewFlags, t.Vertices, t.SourceUV, t.Width, t.Height);
+    return t;
+}
+
 void ReadLevelData(ByteView data, TRLevel& lvl) {
     ByteReader in(data, ByteReader::Steps::kForwardOnly);
     in.Skip(kReservedBytes);
@@ -43,7 +50,7 @@ void ReadLevelData(ByteView data, TRLevel& lvl) {
     SkipSprites(in);
     SkipScenery(in, lvl.Version);
     in.Skip(kTextureMarkerBytes);
-    ReadObjectTexturesTR4(in, lvl);
+    lvl.ObjectTexturesTR4 = in.Counted(Count::kOneOrMore, kObjectTextureBytes, ReadObjectTexture);
     ConvertTR5TextInfo(lvl);
     lvl.Saveable = true;
 

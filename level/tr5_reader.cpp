@@ -66,7 +66,7 @@ void ReadTR5Level(ByteReader& in, TRLevel& lvl) {
     SkipSprites(in);
     SkipScenery(in, lvl.Version);
     in.Skip(kTextureMarkerBytes);
-    ReadObjectTexturesTR4(in, lvl);
+    lvl.ObjectTexturesTR4 = in.Counted<ObjectTextureTR4>(Count::kOneOrMore);
     ConvertTR5TextInfo(lvl);
     lvl.Saveable = true;
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/support/rig.h"
 
 namespace velkan::test {
@@ -72,6 +74,27 @@ TEST_F(ObjectTextures, OnlyTR4AndTR5FoldEqualRectangles) {
         const std::vector<int32_t> apart = {0, 1, 2, 3, 4};
         EXPECT_EQ(Load(level).TexMap, game == Game::kTR4 ? folded : apart);
     }
+}
+
+// The record is spelled out, so that TestLevel and the reader cannot agree on a wrong layout.
+TEST_F(ObjectTextures, TR5SizesAreTheLastEightBytesOfTheRecord) {
+    constexpr std::array<uint8_t, 40> kRecord = {
+        0,    0,    0,   0,  0,   0,            // Attribute, Tile, NewFlags.
+        1,    16,   1,   32, 255, 79, 1,   32,  // The upper corners.
+        255,  79,   255, 63, 1,   16, 255, 63,  // The lower corners.
+        1,    2,    3,   4,  5,   6,  7,   8,   // SourceUV.
+        0xAB, 0xCD,                             // Extra.
+        63,   0,    0,   0,                     // Width.
+        31,   0,    0,   0,                     // Height.
+    };
+    TestLevel level(Game::kTR5);
+    level.Textures[0].Attribute = 0x2323;  // Marks the record to overwrite.
+    Bytes data = level.LevelData();
+    Patch(data, std::search_n(data.begin(), data.end(), 2, 0x23) - data.begin(), kRecord);
+
+    const TRLevel& lvl = Load(level.FileName(), level.FileAround(data));
+    ASSERT_THAT(desktop.messages, IsEmpty()) << lvl.ReadError;
+    EXPECT_THAT(FieldsOf(lvl.TextInfos.at(0)), ElementsAre(16, 32, 0, 255, 63, 255, 31));
 }
 
 TEST_F(ObjectTextures, ATR4RectangleMustFitAByteAndAPage) {

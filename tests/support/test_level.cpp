@@ -114,9 +114,8 @@ void WriteTextures(ByteWriter& out, const TestLevel& level) {
         }
         out.Fields(t.Attribute, static_cast<uint16_t>(t.Page | (t.IsTriangle ? 0x8000 : 0)),
                    int16_t{0}, t.Vertices);
-        Filler(out, 8);
+        Filler(out, level.Version == Game::kTR5 ? 10 : 8);
         out.Fields(t.Width, t.Height);
-        if (level.Version == Game::kTR5) Filler(out, 2);
     }
 }
 
